@@ -223,9 +223,13 @@ LayoutFileWrite WriteLayoutFileBytes(const LayoutFilePlace& place, LayoutFile fi
       break;
   }
   // A folder that takes no new file, or no rename over this one, may still
-  // let the file itself be written.
-  return present && WriteInPlace(place, file, bytes) ? LayoutFileWrite::kWritten
-                                                     : LayoutFileWrite::kNotWritten;
+  // let the file itself be written, but for a file of other names.
+  if (!present) return LayoutFileWrite::kNotWritten;
+  struct stat link {};
+  if (::lstat(place.path.c_str(), &link) == 0 && (S_ISLNK(link.st_mode) || link.st_nlink > 1))
+    return LayoutFileWrite::kLinkedFileSpared;
+  return WriteInPlace(place, file, bytes) ? LayoutFileWrite::kWritten
+                                          : LayoutFileWrite::kNotWritten;
 }
 
 }  // namespace

@@ -138,12 +138,16 @@ LayoutFileStatus ReadLayoutFile(const std::string& path, LayoutFile file, Record
 enum class LayoutFileWrite {
   kWritten,
   // Neither created nor replaced nor written: a read-only layout file at
-  // the name, a folder that takes no new file where the name reaches no
-  // file that can be written itself, a failed write.
+  // the name, a folder that takes no new file and no layout file at the
+  // name, a failed write (a full disk).
   kNotWritten,
   // What the name reaches cannot be a layout file (a longer file, a folder,
   // a pipe, one of the run's data files): it was left as it is.
   kNotALayoutFile,
+  // A layout file reached through a link, or one of more names, where no
+  // new file could take its place: written in place it would change the
+  // file the user keeps under its other name, so it was left as it is.
+  kLinkedFileSpared,
 };
 
 // Creates or replaces a definition file: the record is written whole into a
@@ -154,7 +158,7 @@ enum class LayoutFileWrite {
 // file's permissions are kept. Where no new file can be made in the folder
 // or renamed over the name, a layout file that is a regular file of a single
 // name, not reached through a link, is written in place instead: emptied of
-// what lies beyond the record, and flushed.
+// what lies beyond the record, and flushed; any other is spared.
 LayoutFileWrite WriteLayoutFile(const LayoutFilePlace& place, LayoutFile file,
                                 const RecordSettings& values, const OptionWords& words = {});
 LayoutFileWrite WriteLayoutFile(const std::string& path, LayoutFile file,

@@ -73,7 +73,10 @@ bool ReportFile::Truncate() {
   if (m_fd < 0) return false;
   struct stat info {};
   if (::fstat(m_fd, &info) == 0 && !S_ISREG(info.st_mode)) return true;  // a device or pipe
-  if (::ftruncate(m_fd, 0) != 0) Fail(errno);
+  if (::ftruncate(m_fd, 0) != 0) {
+    Fail(errno);
+    return false;
+  }
   m_owned = true;
   return !m_failed;
 }
@@ -147,11 +150,13 @@ bool ReportFile::Close() {
   return !m_failed;
 }
 
-void ReportFile::Discard() {
+TakeBack ReportFile::Discard() {
   m_used = 0;  // nothing buffered reaches the file
-  if (m_owned && !m_path.empty()) DiscardOwnFile(m_path.c_str(), m_fd, m_id);
+  TakeBack result = TakeBack::kLeftAlone;
+  if (m_owned && !m_path.empty()) result = DiscardOwnFile(m_path.c_str(), m_fd, m_id);
   m_owned = false;
   Close();
+  return result;
 }
 
 }  // namespace kelvarin

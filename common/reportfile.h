@@ -30,6 +30,8 @@ class ReportFile {
   // nothing behind, whatever ends the program. path() names the name it had.
   bool OpenTemporary(const std::string& pattern);
   // Empties the opened file; done only once every file of a run has opened.
+  // The file is the run's own only once it is empty: one whose emptying
+  // failed still holds what it held, and is never taken back.
   bool Truncate();
 
   void Write(std::string_view text);
@@ -42,8 +44,9 @@ class ReportFile {
   bool Close();
   // Drops what is buffered, takes the file back when this object created or
   // emptied it (DiscardOwnFile: removed when the path still names it, else
-  // emptied) and closes. A file found as it was is left as it was.
-  void Discard();
+  // emptied) and closes. A file found as it was is left as it was
+  // (kLeftAlone).
+  TakeBack Discard();
 
   bool isOpen() const { return m_fd >= 0; }
   bool ok() const { return !m_failed; }

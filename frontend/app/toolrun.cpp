@@ -8,6 +8,7 @@
 #include "common/fileidentity.h"
 #include "common/parameterfile.h"
 #include "common/reportname.h"
+#include "common/runfilelines.h"
 #include "frontend/job/jobsettings.h"
 #include "frontend/res/toolnames.h"
 #include "frontend/wizards/chkwizard.h"
@@ -28,8 +29,11 @@ void OpenReportIfReadable(const ToolRunHost& host, const std::string& path) {
 }
 
 // The stop box of a tool that a signal ended before the end of its run: it
-// says what became of the files of the run, and names those that stay.
-QString EndedEarlyMessage(const char* tool, int removed, int emptied, const QStringList& failed) {
+// says what became of the files of the run, names those that stay, and
+// names a file kept whatever ends the run, `keptName` (a list of
+// multiples), where it stays.
+QString EndedEarlyMessage(const char* tool, int removed, int emptied, const QStringList& failed,
+                          const QString& keptName, const QStringList& kept) {
   QString text = QString::fromLatin1(tool) + QStringLiteral(" ended before the end of its run");
   const bool one = failed.size() == 1;
   if (removed + emptied > 0) {
@@ -49,17 +53,25 @@ QString EndedEarlyMessage(const char* tool, int removed, int emptied, const QStr
                       ": the files of this run are incomplete. These could be neither "
                       "removed nor emptied:");
   }
-  if (failed.isEmpty()) return text + QLatin1Char('.');
-  return text + QLatin1Char('\n') + failed.join(QLatin1Char('\n'));
+  if (failed.isEmpty())
+    text += QLatin1Char('.');
+  else
+    text += QLatin1Char('\n') + failed.join(QLatin1Char('\n'));
+  for (const QString& path : kept)
+    text += QStringLiteral("\nThe %1 stays:\n%2").arg(keptName, path);
+  return text;
 }
 
 // Writes the row, starts the tool and tells whether it ended with 0. When a
 // signal ends the tool before its run finished, the files it said it made or
-// emptied are taken back as its Stop takes them back, each only while its
-// name still holds that very file, and the user is told what became of them.
-// Nothing else is touched: not the input, not the parameter file, not a file
-// put at one of the run's names by someone else.
-bool RunToolWithRow(const ToolRunHost& host, const std::string& row, const char* tool) {
+// emptied and did not say it took back or let go are taken back as its Stop
+// takes them back, each only while its name still holds that very file, and
+// the user is told what became of the run's files. Nothing else is touched:
+// not the input, not the parameter file, not a file put at one of the run's
+// names by someone else. `keptName` names a file the tool keeps whatever
+// ends its run.
+bool RunToolWithRow(const ToolRunHost& host, const std::string& row, const char* tool,
+                    const QString& keptName = QString()) {
   if (!WriteToolParameterFile(host, row)) return false;
   const QDir pgm(host.pgmFolder);
   QByteArray output;
@@ -75,26 +87,33 @@ bool RunToolWithRow(const ToolRunHost& host, const std::string& row, const char*
   int removed = 0;
   int emptied = 0;
   QStringList failed;
+  QStringList kept;
   for (const RunFile& file : ParseRunFileLines(output.toStdString())) {
-    // A stop signal the tool caught has taken its files back already.
-    TakeBack result = file.result;
-    if (!file.takenBack && !isFile(host.job->inputFile, file.id) && !isFile(parameterFile, file.id))
-      result = DiscardOwnFile(file.path.c_str(), -1, file.id);
-    switch (result) {
-      case TakeBack::kRemoved:
+    RunFileNews news = file.news;
+    if (file.toTakeBack() && !isFile(host.job->inputFile, file.id) &&
+        !isFile(parameterFile, file.id))
+      news = NewsOf(DiscardOwnFile(file.path.c_str(), -1, file.id));
+    switch (news) {
+      case RunFileNews::kRemoved:
         ++removed;
         break;
-      case TakeBack::kEmptied:
+      case RunFileNews::kEmptied:
         ++emptied;
         break;
-      case TakeBack::kFailed:
+      case RunFileNews::kFailed:
         failed << FromLocalPath(file.path);
         break;
-      case TakeBack::kLeftAlone:
+      case RunFileNews::kKept:
+        if (isFile(file.path, file.id)) kept << FromLocalPath(file.path);
+        break;
+      case RunFileNews::kMade:
+      case RunFileNews::kLeft:
         break;
     }
   }
-  ShowStopMessage(host.parent, EndedEarlyMessage(tool, removed, emptied, failed));
+  ShowStopMessage(host.parent,
+                  EndedEarlyMessage(tool, removed, emptied, failed,
+                                    keptName.isEmpty() ? QStringLiteral("file") : keptName, kept));
   return false;
 }
 
@@ -102,8 +121,9 @@ bool RunToolWithRow(const ToolRunHost& host, const std::string& row, const char*
 // lets `takeBack` copy from the wizard's settings what the command keeps, and
 // returns true. The wizard is then destroyed and the windows it covered
 // repainted, since a tool's run that may follow blocks the event loop.
-template <typename Wizard, typename TakeBack, typename... Arguments>
-bool RunWizardTakingBack(const ToolRunHost& host, TakeBack takeBack, Arguments... arguments) {
+template <typename Wizard, typename CopyBackFunction, typename... Arguments>
+bool RunWizardTakingBack(const ToolRunHost& host, CopyBackFunction takeBack,
+                         Arguments... arguments) {
   {
     Wizard wizard(*host.job, arguments..., host.parent);
     if (host.showHelp)
@@ -170,7 +190,9 @@ void RunCheck(const ToolRunHost& host) {
 void RunMultiplePrimary(const ToolRunHost& host) {
   if (!RunWizard<CMULwizard>(host, kMultiplePrimaryRowType)) return;
   JobSettings& job = *host.job;
-  if (!RunToolWithRow(host, FormatRow(kMultiplePrimaryRowType, job), "Multiple")) return;
+  if (!RunToolWithRow(host, FormatRow(kMultiplePrimaryRowType, job), "Multiple",
+                      QStringLiteral("list of multiples")))
+    return;
   if (job.duplicatesToFile != 0) {
     OpenReportIfReadable(host, DeriveReportName(job.inputFile, ".mul"));
     return;

@@ -43,16 +43,19 @@ void CWizPage::SaveLayoutFile(LayoutFile file, const RecordSettings& values,
                               const OptionWords& words) {
   const LayoutFilePlace place = DefinitionFilePlace(file);
   const LayoutFileWrite written = WriteLayoutFile(place, file, values, words);
-  if (written == LayoutFileWrite::kWritten) return;
-  // Finish goes on all the same; the user learns that the columns were not
-  // kept for the next run.
+  // A file that cannot be written is passed over in silence, as one that
+  // cannot be created; Finish goes on either way. Only where a file is
+  // spared that could have been written does the user learn that the
+  // columns were not kept for the next run.
   const QString name = QFileInfo(FromLocalPath(place.path)).fileName();
-  ShowInformationMessage(
-      this, written == LayoutFileWrite::kNotALayoutFile
-                ? QStringLiteral("%1 is not a column definition file: it was left as it is, and "
-                                 "the columns were not saved.")
-                      .arg(name)
-                : QStringLiteral("%1 could not be written: the columns were not saved.").arg(name));
+  if (written == LayoutFileWrite::kNotALayoutFile)
+    ShowInformationMessage(this, QStringLiteral("%1 is not a column definition file: it was left "
+                                                "as it is, and the columns were not saved.")
+                                     .arg(name));
+  if (written == LayoutFileWrite::kLinkedFileSpared)
+    ShowInformationMessage(this, QStringLiteral("%1 is a link or has another name: it was left as "
+                                                "it is, and the columns were not saved.")
+                                     .arg(name));
 }
 
 QStringList CWizPage::PathLines() const {

@@ -65,9 +65,10 @@ class CWizPage : public QWizardPage {
   bool TakeDateFormat(const QListWidget* list, const QString& message, int32_t* format);
   // The sheet's layout definition file of a kind, beside its input.
   LayoutFilePlace DefinitionFilePlace(LayoutFile file) const;
-  // Writes the sheet's layout definition file. When it is not written, says
-  // so: that what stands at its name cannot be one and was left as it is,
-  // or that it could not be written. The run goes on either way.
+  // Writes the sheet's layout definition file. One that cannot be written
+  // is passed over in silence; where what stands at its name was spared (it
+  // cannot be one, or it is one of other names), says so. The run goes on
+  // either way.
   void SaveLayoutFile(LayoutFile file, const RecordSettings& values, const OptionWords& words = {});
   // Icon `id` at the top left of the page.
   void SetLeftIcon(int id) { m_leftIcon = id; }

@@ -365,8 +365,9 @@ TEST_F(LayoutFileTest, NameAsLongAsAFileNameMayBe) {
 TEST_F(LayoutFileTest, WrittenInPlaceWhereNoNewFileCanTakeItsPlace) {
   // A folder that takes no new file (0555), or a shared one where nobody may
   // rename over another's file (01777): the single name of a regular file
-  // is written itself; a hard link, a link, a read-only file and a missing
-  // one are not, and stay as they were. Nothing is left behind.
+  // is written itself; a hard link and a link are spared, a read-only file
+  // and a missing one are not written; all stay as they were. Nothing is
+  // left behind.
   enum At { kOwn, kHardLink, kLink, kReadOnly, kAbsent };
   const struct {
     At at;
@@ -375,8 +376,8 @@ TEST_F(LayoutFileTest, WrittenInPlaceWhereNoNewFileCanTakeItsPlace) {
   } cases[] = {
       {kOwn, 0555, LayoutFileWrite::kWritten},
       {kOwn, 01777, LayoutFileWrite::kWritten},
-      {kHardLink, 0555, LayoutFileWrite::kNotWritten},
-      {kLink, 0555, LayoutFileWrite::kNotWritten},
+      {kHardLink, 0555, LayoutFileWrite::kLinkedFileSpared},
+      {kLink, 0555, LayoutFileWrite::kLinkedFileSpared},
       {kReadOnly, 0555, LayoutFileWrite::kNotWritten},
       {kAbsent, 0555, LayoutFileWrite::kNotWritten},
   };

@@ -2,7 +2,9 @@
 // lock that keeps a second run out.
 #include "common/reportfile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -81,6 +83,24 @@ TEST(ReportFile, DiscardTakesBackOnlyWhatTheRunMadeOrEmptied) {
     EXPECT_EQ(c.movedAfter, ReadFile(moved)) << c.name;
     EXPECT_TRUE(IsLink(link)) << c.name;
   }
+}
+
+// A file whose emptying is refused (here a shared-memory file sealed against
+// shrinking) is not the run's own: taking the run's files back leaves it.
+TEST(ReportFile, FileWhoseEmptyingFailsIsNeverTakenBack) {
+  const int sealed = ::memfd_create("earlier", MFD_ALLOW_SEALING);
+  ASSERT_GE(sealed, 0);
+  ASSERT_EQ(7, ::write(sealed, "earlier", 7));
+  ASSERT_EQ(0, ::fcntl(sealed, F_ADD_SEALS, F_SEAL_SHRINK));
+  ReportFile file;
+  ASSERT_TRUE(file.Open("/proc/self/fd/" + std::to_string(sealed)));
+  EXPECT_FALSE(file.Truncate());
+  EXPECT_FALSE(file.owned());
+  EXPECT_EQ(TakeBack::kLeftAlone, file.Discard());
+  struct stat info {};
+  EXPECT_EQ(0, ::fstat(sealed, &info));
+  EXPECT_EQ(7, info.st_size);
+  ::close(sealed);
 }
 
 // Taken back by name and identity alone, as after a kill of the program that

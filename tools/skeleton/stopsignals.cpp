@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "common/parameterfile.h"
+#include "common/runfilelines.h"
 
 namespace kelvarin {
 
@@ -28,6 +28,11 @@ struct Claim {
 
 Claim g_claims[kMaxClaims];
 char g_programName[64] = "tool";
+pthread_t g_mainThread;
+
+// The signal by which a stop reaches the main thread; it carries the stop
+// signal's number.
+int HandOverSignal() { return SIGRTMIN; }
 
 sigset_t StopSignalSet() {
   sigset_t set;
@@ -37,9 +42,7 @@ sigset_t StopSignalSet() {
 }
 
 // write(2) of a whole text; only async-signal-safe calls.
-void WriteText(int fd, const char* text) {
-  size_t length = 0;
-  while (text[length] != '\0') ++length;
+void WriteText(int fd, const char* text, size_t length) {
   while (length > 0) {
     const ssize_t n = ::write(fd, text, length);
     if (n <= 0 && errno != EINTR) return;
@@ -50,43 +53,48 @@ void WriteText(int fd, const char* text) {
   }
 }
 
-// Appends a text to a line being built, as far as it has room.
-void Append(char* line, size_t size, size_t* used, const char* text) {
-  while (*text != '\0' && *used + 1 < size) line[(*used)++] = *text++;
-  line[*used] = '\0';
-}
+void WriteText(int fd, const char* text) { WriteText(fd, text, std::strlen(text)); }
 
-void AppendNumber(char* line, size_t size, size_t* used, unsigned long long n) {
-  char digits[24];
-  int at = sizeof digits - 1;
-  digits[at] = '\0';
-  do {
-    digits[--at] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n > 0 && at > 0);
-  Append(line, size, used, digits + at);
-}
-
-// Tells whoever started the program what became of a file of the run, in
-// the words of RunFileTakeBackWord: the line goes out in one write.
+// Tells whoever started the program what became of a file of the run: the
+// line goes out in one write.
 void WriteTakenBack(const Claim& claim, TakeBack result) {
-  const char* word = RunFileTakeBackWord(result);
-  if (word == nullptr) return;
   char line[PATH_MAX + 80];
-  size_t used = 0;
-  Append(line, sizeof line, &used, "Run file ");
-  Append(line, sizeof line, &used, word);
-  Append(line, sizeof line, &used, " ");
-  AppendNumber(line, sizeof line, &used, static_cast<unsigned long long>(claim.id.device));
-  Append(line, sizeof line, &used, " ");
-  AppendNumber(line, sizeof line, &used, static_cast<unsigned long long>(claim.id.inode));
-  Append(line, sizeof line, &used, ": ");
-  Append(line, sizeof line, &used, claim.path);
-  Append(line, sizeof line, &used, "\n");
-  WriteText(STDOUT_FILENO, line);
+  const size_t length = FormatRunFileLine(line, sizeof line, NewsOf(result), claim.id, claim.path);
+  WriteText(STDOUT_FILENO, line, length);
 }
 
+// Hands a stop signal to the main thread.
+void HandOver(int signo) {
+  sigval value{};
+  value.sival_int = signo;
+  while (::pthread_sigqueue(g_mainThread, HandOverSignal(), value) == EAGAIN) ::sched_yield();
+}
+
+// The thread that takes every stop signal sent to the process.
+void* WaitForStopSignals(void*) {
+  const sigset_t stops = StopSignalSet();
+  for (;;) {
+    const int signo = ::sigwaitinfo(&stops, nullptr);
+    if (signo > 0) HandOver(signo);
+  }
+  return nullptr;
+}
+
+// A stop signal that a thread takes itself (none does while the waiting
+// thread runs) is handed over all the same.
 void OnStopSignal(int signo) {
+  const int saved = errno;
+  HandOver(signo);
+  errno = saved;
+}
+
+// In the main thread, outside its holds: takes the run's files back and
+// ends the process as the stop signal would have.
+void OnHandedOverStop(int, siginfo_t* info, void*) {
+  // Only what this process handed over; a signal of that number sent from
+  // outside does nothing.
+  if (info->si_code != SI_QUEUE || info->si_pid != ::getpid()) return;
+  const int signo = info->si_value.sival_int;
   bool removed = false;
   bool emptied = false;
   bool failed = false;
@@ -102,9 +110,10 @@ void OnStopSignal(int signo) {
   WriteText(STDERR_FILENO, g_programName);
   WriteText(STDERR_FILENO, ": stopped by signal ");
   char number[24];
-  size_t used = 0;
-  AppendNumber(number, sizeof number, &used, static_cast<unsigned long long>(signo));
-  WriteText(STDERR_FILENO, number);
+  size_t at = sizeof number - 1;
+  number[at] = '\0';
+  for (int n = signo; n > 0; n /= 10) number[--at] = static_cast<char>('0' + n % 10);
+  WriteText(STDERR_FILENO, number + at);
   // Once the run has finished its files are whole and stay.
   if (removed || emptied)
     WriteText(STDERR_FILENO, !emptied  ? "; the files of this run were removed"
@@ -130,19 +139,40 @@ void OnStopSignal(int signo) {
 
 void InstallStopSignals(const char* programName) {
   std::strncpy(g_programName, programName, sizeof g_programName - 1);
-  struct sigaction action {};
-  action.sa_handler = OnStopSignal;
-  action.sa_mask = StopSignalSet();  // one stop at a time
-  for (int signo : kStopSignals) ::sigaction(signo, &action, nullptr);
+  g_mainThread = ::pthread_self();
+  const sigset_t stops = StopSignalSet();
+  ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+  struct sigaction handOver {};
+  handOver.sa_sigaction = OnHandedOverStop;
+  handOver.sa_flags = SA_SIGINFO;
+  handOver.sa_mask = stops;  // one stop at a time
+  sigaddset(&handOver.sa_mask, HandOverSignal());
+  ::sigaction(HandOverSignal(), &handOver, nullptr);
+  struct sigaction stop {};
+  stop.sa_handler = OnStopSignal;
+  stop.sa_mask = stops;
+  for (int signo : kStopSignals) ::sigaction(signo, &stop, nullptr);
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   ::sigaction(SIGXFSZ, &ignore, nullptr);  // the write fails with EFBIG instead
   ::sigaction(SIGPIPE, &ignore, nullptr);  // the write fails with EPIPE instead
+
+  pthread_t waiter;
+  if (::pthread_create(&waiter, nullptr, WaitForStopSignals, nullptr) == 0) {
+    ::pthread_detach(waiter);
+    return;
+  }
+  // Without a thread to wait for them, the main thread takes the stop
+  // signals itself, and hands them to itself: they still act only outside
+  // its holds.
+  ::pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
 }
 
 StopSignalsHeld::StopSignalsHeld() {
-  const sigset_t set = StopSignalSet();
+  sigset_t set = StopSignalSet();
+  sigaddset(&set, HandOverSignal());
   ::pthread_sigmask(SIG_BLOCK, &set, &m_saved);
 }
 

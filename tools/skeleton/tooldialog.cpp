@@ -9,8 +9,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <cstdio>
+#include <unistd.h>
 
+#include "common/fileidentity.h"
 #include "common/parameterfile.h"
 #include "common/reportname.h"
 #include "platform/dialogunits.h"
@@ -157,14 +158,8 @@ void CToolDlg::UpdateCounters(bool counters) {
 }
 
 void CToolDlg::FinishRun() {
-  if (m_engine.Finish()) {
-    // Tells whoever started the program that a signal from now on loses
-    // nothing: the run's files are whole.
-    std::fputs(kRunFinishedLine, stdout);
-    std::fflush(stdout);
-  } else if (m_engine.closeFailed()) {
+  if (!m_engine.Finish() && m_engine.closeFailed())
     ShowStopMessage(this, QString::fromLocal8Bit(m_engine.message().c_str()));
-  }
 }
 
 void CToolDlg::OnStop() {
@@ -210,11 +205,11 @@ int CToolApp::InitInstance() {
   const std::tm start = LocalNow();
   const QString parameterFile =
       ProgramFolder() + QLatin1Char('/') + QLatin1String(kParameterFileName);
-  // Whoever started the program learns each file of the run it may have to
-  // take back, before anything is written into it.
-  m_engine.SetRunFileListener([](const std::string& path, FileId id) {
-    std::fputs(RunFileLine(path, id).c_str(), stdout);
-    std::fflush(stdout);
+  // Whoever started the program learns of each file of the run it may have
+  // to take back, and of the run's end, each line in one write.
+  m_engine.SetRunNewsListener([](const std::string& line) {
+    int error = 0;
+    WriteWhole(STDOUT_FILENO, line.data(), line.size(), &error);
   });
   if (!m_engine.Start(ToLocalPath(parameterFile), start))
     ShowStopMessage(nullptr, QString::fromLocal8Bit(m_engine.message().c_str()));

@@ -16,20 +16,43 @@ const char kCannotOpenFiles[] = "Cannot open file(s). Program halted\n";
 
 ToolEngine::ToolEngine(std::string programTitle) : m_programTitle(std::move(programTitle)) {}
 
-ToolEngine::~ToolEngine() { ReleaseClaims(); }
+ToolEngine::~ToolEngine() { ReleaseClaims(false); }
 
-void ToolEngine::ReleaseClaims() {
+void ToolEngine::Tell(const std::string& line) {
+  if (m_runNewsListener) m_runNewsListener(line);
+}
+
+void ToolEngine::LetGo(DeclaredFile& declared, RunFileNews news) {
+  ReleaseRunFile(declared.claim);
+  declared.claim = -1;
+  // Once taken back or let go, a file has no more news.
+  const bool settled = declared.said != RunFileNews::kMade && declared.said != RunFileNews::kKept;
+  if (!declared.told || settled || declared.said == news) return;
+  declared.said = news;
+  Tell(RunFileLine(news, declared.path, declared.file->id()));
+}
+
+void ToolEngine::ReleaseClaims(bool tell) {
   for (auto& declared : m_files) {
+    if (tell) {
+      LetGo(declared, RunFileNews::kKept);
+      continue;
+    }
     ReleaseRunFile(declared.claim);
     declared.claim = -1;
   }
 }
 
+void ToolEngine::Discard(DeclaredFile& declared) {
+  const TakeBack result = declared.file->Discard();
+  LetGo(declared, NewsOf(result));
+}
+
 bool ToolEngine::FailStart(const std::string& message) {
   // Files this run created go again; files it found stay as they were.
   for (auto& declared : m_files)
-    if (declared.file) declared.file->Discard();
-  ReleaseClaims();
+    if (declared.file) Discard(declared);
+  ReleaseClaims(true);
   m_input.Close();
   m_message = message;
   m_messageIcon = MessageIcon::kStop;
@@ -146,10 +169,15 @@ void ToolEngine::TakeIntoCare(size_t index) {
   DeclaredFile& declared = m_files[index];
   if (declared.inCare || !declared.file || !declared.file->owned()) return;
   declared.inCare = true;
+  if (declared.temporary) return;  // it has no name to take back
+  declared.told = true;
   // A file the Stop keeps (a list already begun) stays whatever ends the run.
-  if (declared.temporary || KeepFile(static_cast<int>(index) + 1, false)) return;
-  declared.claim = ClaimRunFile(declared.path, declared.file->fd(), declared.file->id());
-  if (m_runFileListener) m_runFileListener(declared.path, declared.file->id());
+  if (KeepFile(static_cast<int>(index) + 1, false)) {
+    declared.said = RunFileNews::kKept;
+  } else {
+    declared.claim = ClaimRunFile(declared.path, declared.file->fd(), declared.file->id());
+  }
+  Tell(RunFileLine(declared.said, declared.path, declared.file->id()));
 }
 
 int ToolEngine::DeclareFile(const std::string& path, const std::string& role, bool open) {
@@ -173,8 +201,7 @@ bool ToolEngine::CompleteFile(int slot) {
   if (!declared.file || !declared.file->isOpen()) return declared.file && declared.file->ok();
   StopSignalsHeld held;
   if (!declared.file->Close()) return false;
-  ReleaseRunFile(declared.claim);
-  declared.claim = -1;
+  LetGo(declared, RunFileNews::kKept);
   return true;
 }
 
@@ -332,13 +359,13 @@ bool ToolEngine::KeepFile(int, bool completed) const { return completed; }
 void ToolEngine::DiscardUnlessKept(size_t index, bool completed) {
   DeclaredFile& declared = m_files[index];
   if (!declared.file) return;
-  if (declared.temporary || !KeepFile(static_cast<int>(index) + 1, completed))
-    declared.file->Discard();
+  if (declared.temporary || !KeepFile(static_cast<int>(index) + 1, completed)) Discard(declared);
 }
 
 bool ToolEngine::Finish() {
   if (m_finished) return m_finishResult;
-  // A stop signal during the end of the run waits until it is settled.
+  // A stop signal during the end of the run waits until it is settled and
+  // told.
   StopSignalsHeld held;
   m_finished = true;
   m_running = false;
@@ -369,7 +396,10 @@ bool ToolEngine::Finish() {
   // A file that failed to close makes the whole run a failure after all.
   if (m_closeFailed)
     for (size_t i = 0; i < m_files.size(); ++i) DiscardUnlessKept(i, false);
-  ReleaseClaims();
+  // Told while the files are still claimed, so that no signal can find the
+  // run finished on disk but not to whoever started the program.
+  if (completed) Tell(kRunFinishedLine);
+  ReleaseClaims(!completed);
   m_input.Close();
   m_finishResult = completed;
   return completed;

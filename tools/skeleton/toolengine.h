@@ -15,6 +15,7 @@
 #include "common/parameterfile.h"
 #include "common/recordreader.h"
 #include "common/reportfile.h"
+#include "common/runfilelines.h"
 
 namespace kelvarin {
 
@@ -97,12 +98,16 @@ class ToolEngine {
     m_counterListener = std::move(listener);
   }
   virtual bool ProgressVisible() const { return true; }
-  // Called with each file the run makes or empties that a Stop would take
-  // back, as soon as it is made or emptied and before anything is written
-  // into it: whoever started the program takes back these files, and only
-  // these, should it end before the end of its run.
-  void SetRunFileListener(std::function<void(const std::string& path, FileId id)> listener) {
-    m_runFileListener = std::move(listener);
+  // Called with each line the run tells of its files (common/runfilelines.h),
+  // while the stop signals wait: a file that a Stop would take back as soon
+  // as it is made or emptied, before anything is written into it; a file
+  // that stays whatever ends the run; what became of each such file when
+  // the run takes it back or lets it go; and the finished line once the run
+  // has finished with every file whole, before it lets them go. Whoever
+  // started the program takes back, should it end before its run finished,
+  // the files so told and not yet taken back or let go, and only these.
+  void SetRunNewsListener(std::function<void(const std::string& line)> listener) {
+    m_runNewsListener = std::move(listener);
   }
 
   long long records() const { return m_records; }
@@ -196,8 +201,10 @@ class ToolEngine {
     bool open = true;
     bool temporary = false;
     std::unique_ptr<ReportFile> file;
-    int claim = -1;       // its claim for the stop signals' handler
-    bool inCare = false;  // claimed and told to the run file listener
+    int claim = -1;                         // its claim for the stop signals' handler
+    bool inCare = false;                    // made or emptied by the run, and looked after
+    bool told = false;                      // named to the run news listener
+    RunFileNews said = RunFileNews::kMade;  // the last news told of it
   };
 
   bool FailStart(const std::string& message);
@@ -206,11 +213,20 @@ class ToolEngine {
   // Takes back the file of a slot (index into m_files) when the run should
   // not leave it.
   void DiscardUnlessKept(size_t index, bool completed);
-  void ReleaseClaims();
+  // Takes a file back, and tells what became of it.
+  void Discard(DeclaredFile& declared);
+  // Lets go of every file; with `tell`, says so of each told file whose
+  // fate was not told yet.
+  void ReleaseClaims(bool tell);
+  // The run no longer takes the file back: releases its claim and, when it
+  // was told, tells what became of it.
+  void LetGo(DeclaredFile& declared, RunFileNews news);
   // Once the file of a slot (index into m_files) is made or emptied: when a
-  // Stop would take it back, puts it in the stop signals' care and tells
-  // the run file listener.
+  // Stop would take it back, puts it in the stop signals' care; tells the
+  // run news listener, which learns too of a file kept whatever ends the
+  // run.
   void TakeIntoCare(size_t index);
+  void Tell(const std::string& line);
   std::string WriteFailure(const DeclaredFile& declared) const;
 
   std::string m_programTitle;
@@ -233,7 +249,7 @@ class ToolEngine {
   MessageIcon m_messageIcon = MessageIcon::kStop;
   std::string m_status;
   std::function<void(const std::string&)> m_statusListener;
-  std::function<void(const std::string&, FileId)> m_runFileListener;
+  std::function<void(const std::string&)> m_runNewsListener;
   std::function<void(int, long long)> m_counterListener;
 };
 

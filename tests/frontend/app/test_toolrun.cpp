@@ -281,7 +281,11 @@ void ToolRunTest::builtToolKilledMidRunLeavesWhatItsStopLeaves() {
         RunMultiplePrimary(run.Host());
       }
     }
-    QCOMPARE(run.messages.Take(), QStringList{KilledMessage(c.tool)});
+    QCOMPARE(run.messages.Take(),
+             QStringList{KilledMessage(c.tool) +
+                         (check ? QString()
+                                : "\nThe list of multiples stays:\n" +
+                                      FromLocalPath(run.folder / "records.mul"))});
     std::set<std::string> left = Listing(run.folder.path());
     if (!check) left.erase("notes.dat");
     QCOMPARE(left, c.left);
@@ -315,14 +319,19 @@ void ToolRunTest::secondRunRefusedAndKilledLeavesTheFirstRunAlone() {
   fs::copy_file(fs::path(KELVARIN_PGM_DIR) / "Tesmar", program);
   const auto started = std::chrono::steady_clock::now();
   {
-    // The refusal's box waits for its OK when the kill comes.
-    KillWhen killing(program,
-                     [started] { return std::chrono::steady_clock::now() - started > 1500ms; });
+    // The refusal's box waits for its OK when the kill comes; meanwhile the
+    // user saves a file at the name of the output the refusal took back.
+    KillWhen killing(
+        program, [started] { return std::chrono::steady_clock::now() - started > 1500ms; }, SIGKILL,
+        [&run] { WriteFile(run.output, "the user's\n"); });
     run.RunCheckCommand();
   }
-  QCOMPARE(run.messages.Take(), QStringList{"stop: Tesmar ended before the end of its run."});
+  // The output its refusal made it took back itself, and said so.
+  QCOMPARE(run.messages.Take(), QStringList{KilledMessage("Tesmar")});
+  QCOMPARE(ReadFile(run.output), std::string("the user's\n"));
   std::set<std::string> now = Listing(run.folder.path());
   now.erase("records.frm");  // the second run's layout
+  now.erase("checked.txt");
   QCOMPARE(now, during);
 
   firstRun.join();

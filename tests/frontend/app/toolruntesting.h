@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/parameterfile.h"
+#include "common/runfilelines.h"
 #include "frontend/wizards/chkwizard.h"
 #include "frontend/wizards/chkwizfiles.h"
 #include "frontend/wizards/chkwizlayout.h"

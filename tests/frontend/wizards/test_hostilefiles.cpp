@@ -288,8 +288,9 @@ void HostileFilesTest::layoutFileSavedOrTheUserTold() {
       RecordSettings saved;
       if (at == kHardLink) {
         QCOMPARE(run.messages.Take(),
-                 QStringList{QStringLiteral("information: records%1 could not be written: the "
-                                            "columns were not saved.")
+                 QStringList{QStringLiteral("information: records%1 is a link or has another "
+                                            "name: it was left as it is, and the columns were "
+                                            "not saved.")
                                  .arg(run.layoutSuffix())});
         QVERIFY2(ReadFile(name) == old && ReadFile(run.folder / "other") == old, qPrintable(what));
       } else {

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "common/parameterfile.h"
+#include "common/runfilelines.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/enginerun.h"
 #include "tests/tools/faults/toolprograms.h"
@@ -182,7 +183,8 @@ TEST_P(ToolFaults, SignalInTheMiddleOfTheRunTakesBackWhatItWrote) {
       auto engine = GetParam().make();
       if (!engine->Start(run.parameter, FixedStartTime())) return 2;
       engine->Step(1000);
-      ::raise(signo);
+      ::kill(::getpid(), signo);
+      ::pause();
       return 3;
     });
     EXPECT_TRUE(end.KilledBy(signo)) << end.status << end.errorText;
@@ -250,11 +252,15 @@ TEST_P(ToolFaults, EveryEarlyEndTakesBackTheSameFiles) {
         ::setenv("TMPDIR", side.path().c_str(), 1);
         InstallStopSignals(program.name);
         auto engine = program.make();
-        engine->SetRunFileListener([&told](const std::string& path, FileId id) {
-          FileId named;
-          const bool empty =
-              RegularFileAt(path, &named) && named == id && std::filesystem::file_size(path) == 0;
-          std::ofstream(told, std::ios::app) << (empty ? RunFileLine(path, id) : "not empty\n");
+        engine->SetRunNewsListener([&told](const std::string& line) {
+          bool empty = true;
+          for (const RunFile& file : ParseRunFileLines(line)) {
+            FileId named;
+            empty = file.news != RunFileNews::kMade ||
+                    (RegularFileAt(file.path, &named) && named == file.id &&
+                     std::filesystem::file_size(file.path) == 0);
+          }
+          std::ofstream(told, std::ios::app) << (empty ? line : "not empty\n");
         });
         if (!engine->Start(folder.parameter, FixedStartTime())) return 2;
         engine->Step(1000);
@@ -262,7 +268,8 @@ TEST_P(ToolFaults, EveryEarlyEndTakesBackTheSameFiles) {
           engine->Stop();
           return engine->Finish() ? 4 : 1;
         }
-        ::raise(ending == 1 ? SIGTERM : SIGKILL);
+        ::kill(::getpid(), ending == 1 ? SIGTERM : SIGKILL);
+        ::pause();
         return 3;
       });
       EXPECT_TRUE(ending == 0 ? end.Exited(1) : end.KilledBy(ending == 1 ? SIGTERM : SIGKILL))
@@ -271,7 +278,7 @@ TEST_P(ToolFaults, EveryEarlyEndTakesBackTheSameFiles) {
       EXPECT_EQ(std::string::npos, tellings.find("not empty")) << tellings;
       if (ending == 2)
         for (const RunFile& file : ParseRunFileLines(tellings))
-          DiscardOwnFile(file.path.c_str(), -1, file.id);
+          if (file.toTakeBack()) DiscardOwnFile(file.path.c_str(), -1, file.id);
       left[ending] = Listing(folder.dir.path());
       EXPECT_EQ(data, ReadFile(folder.input));
       const std::string report = ReadFile(folder.Report(userReport));

@@ -9,12 +9,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "common/parameterfile.h"
+#include "common/runfilelines.h"
+#include "tests/support/enginerun.h"
 #include "tests/support/testfiles.h"
 #include "tests/tools/faults/toolprograms.h"
 
@@ -32,36 +37,76 @@ struct RunningProgram {
   std::string input;
   pid_t pid = -1;
   int errorFd = -1;
+  int outputFd = -1;  // -1 when it was started without a standard output
 };
 
-// Copies the program beside a parameter file naming a large input, and starts it.
-void Launch(RunningProgram& run) {
+// Copies the program beside a parameter file naming an input of `records`,
+// and starts it with the variables of `environment` ("NAME=value") set.
+void Launch(RunningProgram& run, const std::string& records, const std::string& row,
+            std::vector<std::string> environment = {}, bool closedOutput = false) {
   const std::string name = run.program->name;
   fs::copy_file(fs::path(KELVARIN_PGM_DIR) / name, run.dir / name);
-  for (int n = 1; n <= 100000; ++n)
-    run.input += run.program->Numbered(run.program->record, n) + "\n";
+  run.input = records;
   WriteFile(run.dir / "data.txt", run.input);
   WriteFile(run.dir / kParameterFileName,
-            (run.dir / "data.txt") + "\n" + (run.dir / "out.txt") + "\n" + run.program->row);
-
-  int pipeFds[2];
-  ASSERT_EQ(0, ::pipe(pipeFds));
+            (run.dir / "data.txt") + "\n" + (run.dir / "out.txt") + "\n" + row);
+  int errorPipe[2];
+  int outputPipe[2];
+  ASSERT_EQ(0, ::pipe(errorPipe));
+  ASSERT_EQ(0, ::pipe(outputPipe));
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  posix_spawn_file_actions_adddup2(&actions, errorPipe[1], STDERR_FILENO);
+  if (closedOutput)
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_adddup2(&actions, outputPipe[1], STDOUT_FILENO);
   // Multiple's key file goes to a temporary folder of the run's own, where
   // Qt keeps its runtime folder too.
   fs::create_directory(run.dir / "tmp");
-  ::setenv("TMPDIR", (run.dir / "tmp").c_str(), 1);
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  environment.push_back("TMPDIR=" + (run.dir / "tmp"));
+  environment.push_back("QT_QPA_PLATFORM=offscreen");
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  for (char** variable = environ; *variable != nullptr; ++variable) envp.push_back(*variable);
+  envp.push_back(nullptr);
   const std::string path = run.dir / name;
   char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-  ASSERT_EQ(0, ::posix_spawn(&run.pid, path.c_str(), &actions, nullptr, argv, environ));
-  ::unsetenv("TMPDIR");
+  ASSERT_EQ(0, ::posix_spawn(&run.pid, path.c_str(), &actions, nullptr, argv, envp.data()));
   posix_spawn_file_actions_destroy(&actions);
-  ::close(pipeFds[1]);
-  run.errorFd = pipeFds[0];
+  ::close(errorPipe[1]);
+  ::close(outputPipe[1]);
+  run.errorFd = errorPipe[0];
+  run.outputFd = outputPipe[0];
+  if (closedOutput) ::close(std::exchange(run.outputFd, -1));
+}
+
+// Waits for the program to end; returns its status, with what it wrote to
+// its standard error and output.
+int Ended(RunningProgram& run, std::string* errorText, std::string* outputText) {
+  int status = 0;
+  ::waitpid(run.pid, &status, 0);
+  for (auto [fd, text] : {std::pair(run.errorFd, errorText), std::pair(run.outputFd, outputText)}) {
+    char buffer[4096];
+    for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+      text->append(buffer, static_cast<size_t>(n));
+    if (fd >= 0) ::close(fd);
+  }
+  return status;
+}
+
+// The number of the program's threads that take the stop signals.
+int ThreadsTakingStopSignals(pid_t pid) {
+  int taking = 0;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    const std::string status = ReadFile(task.path() / "status");
+    const size_t at = status.find("SigBlk:");
+    const unsigned long long blocked = std::stoull(status.substr(at + 7), nullptr, 16);
+    const unsigned long long stops =
+        (1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1)) | (1ULL << (SIGHUP - 1));
+    taking += (blocked & stops) != stops ? 1 : 0;
+  }
+  return taking;
 }
 
 std::set<std::string> Listing(const std::string& folder) {
@@ -78,7 +123,9 @@ TEST(BuiltToolPrograms, SignalInTheMiddleOfTheRunTakesBackWhatItWrote) {
   for (const ToolProgram& program : ToolPrograms()) {
     runs.push_back(std::make_unique<RunningProgram>());
     runs.back()->program = &program;
-    Launch(*runs.back());
+    std::string records;
+    for (int n = 1; n <= 100000; ++n) records += program.Numbered(program.record, n) + "\n";
+    Launch(*runs.back(), records, program.row);
   }
   // Each run has started once its output file is there; then it works on
   // in the ticks of its progress dialog, and is stopped a few ticks later,
@@ -99,6 +146,10 @@ TEST(BuiltToolPrograms, SignalInTheMiddleOfTheRunTakesBackWhatItWrote) {
       if (!gone && Clock::now() - startedAt[i] < std::chrono::milliseconds(300) &&
           Clock::now() < deadline)
         continue;
+      // One thread takes the stop signals: the one that waits for them.
+      if (!gone) {
+        EXPECT_EQ(1, ThreadsTakingStopSignals(runs[i]->pid)) << runs[i]->program->name;
+      }
       ::kill(runs[i]->pid, SIGTERM);
       startedAt[i] = Clock::time_point::min();
       ++stopped;
@@ -107,13 +158,9 @@ TEST(BuiltToolPrograms, SignalInTheMiddleOfTheRunTakesBackWhatItWrote) {
 
   for (const auto& run : runs) {
     const std::string name = run->program->name;
-    int status = 0;
-    ::waitpid(run->pid, &status, 0);
     std::string errorText;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(run->errorFd, buffer, sizeof buffer)) > 0;)
-      errorText.append(buffer, static_cast<size_t>(n));
-    ::close(run->errorFd);
+    std::string outputText;
+    const int status = Ended(*run, &errorText, &outputText);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM)
         << name << ": " << status << " " << errorText;
     EXPECT_NE(std::string::npos,
@@ -126,5 +173,83 @@ TEST(BuiltToolPrograms, SignalInTheMiddleOfTheRunTakesBackWhatItWrote) {
     temporary.erase("runtime-root");
     EXPECT_EQ(std::set<std::string>{}, temporary) << name;
     EXPECT_EQ(run->input, ReadFile(run->dir / "data.txt")) << name;
+  }
+}
+
+// A stop signal sent while a run settles its files, at its end or as the
+// list of multiples is completed, waits until they are whole and told: the
+// finished run keeps every file, the list stays whole. A program started
+// without a standard output has /dev/null there, and runs.
+TEST(BuiltToolPrograms, StopSignalWaitsWhileTheRunSettlesItsFiles) {
+  const struct {
+    const char* name;
+    const char* pausedAt;  // the signal comes inside the write of the text into it
+    const char* text;
+    bool closedOutput;
+    std::set<std::string> kept;
+  } cases[] = {
+      {"Tesmar", "out.log", "records processed", false, {"out.txt", "data.err", "out.log"}},
+      {"Tesmar", "out.log", "records processed", true, {"out.txt", "data.err", "out.log"}},
+      {"Multiple", "data.mul", "duplicate registration(s)", false, {"data.mul"}},
+  };
+  for (const auto& c : cases) {
+    const ToolProgram& program =
+        *std::find_if(ToolPrograms().begin(), ToolPrograms().end(),
+                      [&c](const ToolProgram& p) { return p.name == std::string(c.name); });
+    const std::string row =
+        program.multiple ? ReplaceAll(program.row, " 1 1 0 40 0", " 1 1 1 40 0") : program.row;
+    RunningProgram run;
+    run.program = &program;
+    std::string records;  // two records a person: twice the same, or one rejected
+    for (int n = 1; n <= 400; ++n)
+      records += program.Numbered(n % 4 ? program.record : program.rejected, (n + 1) / 2) + "\n";
+
+    // The files a whole run writes, the report titles left out.
+    const std::string parameter = PrepareRun(run.dir, records, row);
+    std::map<std::string, std::string> expected;
+    auto engine = program.make();
+    ASSERT_TRUE(engine->Start(parameter, FixedStartTime()));
+    RunToEnd(*engine);
+    ASSERT_TRUE(engine->Finish());
+    const auto untitled = [&engine](std::string text) {
+      const size_t title = text.find(engine->programTitle() + " - ");
+      return title == std::string::npos ? text : text.erase(title, text.find('\n', title) - title);
+    };
+    for (const std::string& name : c.kept) {
+      expected[name] = ReadFile(run.dir / name);
+      fs::remove(run.dir / name);
+    }
+
+    TempDir marks;
+    Launch(
+        run, records, row,
+        {std::string("LD_PRELOAD=") + KELVARIN_PAUSE_LIBRARY,
+         "KELVARIN_PAUSE_AT_WRITE=" + (run.dir / c.pausedAt),
+         std::string("KELVARIN_PAUSE_AT_TEXT=") + c.text, "KELVARIN_PAUSE_FOLDER=" + marks.path(),
+         "ASAN_OPTIONS=verify_asan_link_order=0:" +
+             std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "")},
+        c.closedOutput);
+    for (int tick = 0; tick < 3000 && !Exists(marks / "paused"); ++tick)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(Exists(marks / "paused")) << c.name;
+    EXPECT_EQ(1, ThreadsTakingStopSignals(run.pid)) << c.name;
+    const std::string output = fs::read_symlink("/proc/" + std::to_string(run.pid) + "/fd/1");
+    EXPECT_EQ(0u, output.rfind(c.closedOutput ? "/dev/null" : "pipe:", 0)) << c.name << output;
+    ::kill(run.pid, SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // time to act, were it taken
+    WriteFile(marks / "go", "");
+    std::string errorText;
+    std::string outputText;
+    const int status = Ended(run, &errorText, &outputText);
+
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << c.name << " " << errorText;
+    EXPECT_EQ(c.closedOutput || program.multiple,
+              outputText.find(kRunFinishedLine) == std::string::npos)
+        << c.name << ": " << outputText;
+    for (const auto& [name, bytes] : expected)
+      EXPECT_EQ(untitled(bytes), untitled(ReadFile(run.dir / name))) << c.name << ": " << name;
+    std::set<std::string> left = Listing(run.dir.path());
+    for (const char* own : {"data.txt", kParameterFileName, "tmp", c.name}) left.erase(own);
+    EXPECT_EQ(c.kept, left) << c.name;
   }
 }

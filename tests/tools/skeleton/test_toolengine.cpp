@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "common/parameterfile.h"
 #include "common/reportname.h"
+#include "common/runfilelines.h"
 #include "tests/support/enginerun.h"
 
 using namespace kelvarin;
@@ -239,4 +242,35 @@ TEST(ToolEngine, FailedStartAfterSomeFilesOpenedLeavesEarlierFilesAlone) {
   EXPECT_FALSE(fresh.Start(run.parameter, FixedStartTime()));
   fresh.Finish();
   EXPECT_FALSE(Exists(run.output));  // created by the failed start, taken back
+}
+
+// However a run ends, each file it told of is told taken back or let go, or
+// the run is told finished: whoever started the program has nothing left to
+// take back, even should a file of the user's take the same inode number.
+TEST(ToolEngine, EveryFileToldIsSettledOrTheRunToldFinished) {
+  enum Ending { kRefusedStart, kStopped, kWriteFailed, kFinished };
+  for (Ending ending : {kRefusedStart, kStopped, kWriteFailed, kFinished}) {
+    RunFolder run;
+    std::string data;
+    for (int i = 0; i < 2000; ++i) data += "abcdefghij\n";
+    run.Prepare(data, Row(10));
+    if (ending == kRefusedStart) ::mkdir(run.Report(".rep").c_str(), 0700);
+    std::string told;
+    CopyEngine engine;
+    engine.SetRunNewsListener([&told](const std::string& line) { told += line; });
+    std::optional<FileSizeLimit> limit;
+    if (ending == kWriteFailed) limit.emplace(1000);
+    if (engine.Start(run.parameter, FixedStartTime())) {
+      if (ending == kStopped) engine.Stop();
+      RunToEnd(engine, 10);
+    }
+    EXPECT_EQ(ending == kFinished, engine.Finish()) << ending;
+    limit.reset();
+    const std::vector<RunFile> files = ParseRunFileLines(told);
+    EXPECT_FALSE(files.empty()) << ending;
+    for (const RunFile& file : files)
+      EXPECT_TRUE(ending == kFinished || !file.toTakeBack()) << ending << " " << file.path;
+    EXPECT_EQ(ending == kFinished, told.find(kRunFinishedLine) != std::string::npos) << ending;
+    EXPECT_EQ(ending == kFinished, Exists(run.output)) << ending;
+  }
 }
