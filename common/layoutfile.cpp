@@ -211,6 +211,9 @@ LayoutFileWrite WriteLayoutFileBytes(const LayoutFilePlace& place, LayoutFile fi
   // What the name reaches now, through a link too.
   struct stat named {};
   const bool present = ::stat(place.path.c_str(), &named) == 0;
+  // A folder takes no file of that name: nothing is written, as where the
+  // file cannot be created.
+  if (present && S_ISDIR(named.st_mode)) return LayoutFileWrite::kNotWritten;
   if (present && !CanBeLayoutFile(named, file)) return LayoutFileWrite::kNotALayoutFile;
   if (present && !OpensAsRegularFile(place.path, /*forUpdate=*/true))
     return LayoutFileWrite::kNotWritten;  // read-only: kept as the user made it

@@ -137,12 +137,12 @@ LayoutFileStatus ReadLayoutFile(const std::string& path, LayoutFile file, Record
 
 enum class LayoutFileWrite {
   kWritten,
-  // Neither created nor replaced nor written: a read-only layout file at
-  // the name, a folder that takes no new file and no layout file at the
-  // name, a failed write (a full disk).
+  // Neither created nor replaced nor written: a read-only layout file or a
+  // folder at the name, a folder that takes no new file and no layout file
+  // at the name, a failed write (a full disk).
   kNotWritten,
-  // What the name reaches cannot be a layout file (a longer file, a folder,
-  // a pipe, one of the run's data files): it was left as it is.
+  // What the name reaches cannot be a layout file (a longer file, a pipe, a
+  // device, one of the run's data files): it was left as it is.
   kNotALayoutFile,
   // A layout file reached through a link, or one of more names, where no
   // new file could take its place: written in place it would change the

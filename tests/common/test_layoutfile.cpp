@@ -463,6 +463,8 @@ TEST_F(LayoutFileTest, NeverOneOfTheRunsDataFilesNorAPipeNorADevice) {
   EXPECT_TRUE(fs::is_symlink(m_temp / "zero.frm"));
   EXPECT_EQ(std::string(kCheckLayoutFileSize + 1, '7'), test::ReadFile(longer));
   EXPECT_TRUE(fs::is_directory(m_temp / "folder.frm"));
+  EXPECT_EQ(LayoutFileWrite::kNotWritten,
+            WriteLayoutFile(m_temp / "folder.frm", LayoutFile::kCheck, SampleCheckLayout()));
   // Beside another data file it is the layout file as ever.
   const LayoutFilePlace place = PlaceLayoutFile(LayoutFile::kCheck, other, "");
   EXPECT_EQ(m_temp / "other.frm", place.path);
