@@ -184,15 +184,17 @@ ReplacementFile::Placement ReplaceThroughNewFile(const std::string& path,
 // Writes the record over the bytes of the layout file itself, then cuts
 // what lies beyond it, and flushes it; only the single name of a regular
 // file, reached without a link, is written so, as writing through a link or
-// into a file of more names would change a file the user keeps elsewhere.
-bool WriteInPlace(const LayoutFilePlace& place, LayoutFile file,
-                  const std::vector<uint8_t>& bytes) {
+// into a file of more names would change a file the user keeps elsewhere:
+// such a file is spared.
+LayoutFileWrite WriteInPlace(const LayoutFilePlace& place, LayoutFile file,
+                             const std::vector<uint8_t>& bytes) {
   struct stat named {};
-  if (::lstat(place.path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_nlink != 1)
-    return false;
+  if (::lstat(place.path.c_str(), &named) != 0) return LayoutFileWrite::kNotWritten;
+  if (S_ISLNK(named.st_mode) || named.st_nlink > 1) return LayoutFileWrite::kLinkedFileSpared;
+  if (!S_ISREG(named.st_mode)) return LayoutFileWrite::kNotWritten;
   const int fd =
       ::open(place.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
+  if (fd < 0) return LayoutFileWrite::kNotWritten;
   // The file opened must be the one looked at: the name may have been given
   // to another file in between.
   struct stat held {};
@@ -202,7 +204,7 @@ bool WriteInPlace(const LayoutFilePlace& place, LayoutFile file,
                        CanBeLayoutFile(held, file) && !IsDataFile(fd, place) &&
                        WriteWhole(fd, bytes.data(), bytes.size(), &error) &&
                        ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
-  return ::close(fd) == 0 && written;
+  return ::close(fd) == 0 && written ? LayoutFileWrite::kWritten : LayoutFileWrite::kNotWritten;
 }
 
 LayoutFileWrite WriteLayoutFileBytes(const LayoutFilePlace& place, LayoutFile file,
@@ -226,13 +228,8 @@ LayoutFileWrite WriteLayoutFileBytes(const LayoutFilePlace& place, LayoutFile fi
       break;
   }
   // A folder that takes no new file, or no rename over this one, may still
-  // let the file itself be written, but for a file of other names.
-  if (!present) return LayoutFileWrite::kNotWritten;
-  struct stat link {};
-  if (::lstat(place.path.c_str(), &link) == 0 && (S_ISLNK(link.st_mode) || link.st_nlink > 1))
-    return LayoutFileWrite::kLinkedFileSpared;
-  return WriteInPlace(place, file, bytes) ? LayoutFileWrite::kWritten
-                                          : LayoutFileWrite::kNotWritten;
+  // let the file itself be written.
+  return present ? WriteInPlace(place, file, bytes) : LayoutFileWrite::kNotWritten;
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ QString EndedEarlyMessage(const char* tool, int removed, int emptied, const QStr
 // names by someone else. `keptName` names a file the tool keeps whatever
 // ends its run.
 bool RunToolWithRow(const ToolRunHost& host, const std::string& row, const char* tool,
-                    const QString& keptName = QString()) {
+                    const QString& keptName = QStringLiteral("file")) {
   if (!WriteToolParameterFile(host, row)) return false;
   const QDir pgm(host.pgmFolder);
   QByteArray output;
@@ -111,9 +111,7 @@ bool RunToolWithRow(const ToolRunHost& host, const std::string& row, const char*
         break;
     }
   }
-  ShowStopMessage(host.parent,
-                  EndedEarlyMessage(tool, removed, emptied, failed,
-                                    keptName.isEmpty() ? QStringLiteral("file") : keptName, kept));
+  ShowStopMessage(host.parent, EndedEarlyMessage(tool, removed, emptied, failed, keptName, kept));
   return false;
 }
 

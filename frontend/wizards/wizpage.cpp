@@ -47,15 +47,14 @@ void CWizPage::SaveLayoutFile(LayoutFile file, const RecordSettings& values,
   // cannot be created; Finish goes on either way. Only where a file is
   // spared that could have been written does the user learn that the
   // columns were not kept for the next run.
-  const QString name = QFileInfo(FromLocalPath(place.path)).fileName();
-  if (written == LayoutFileWrite::kNotALayoutFile)
-    ShowInformationMessage(this, QStringLiteral("%1 is not a column definition file: it was left "
-                                                "as it is, and the columns were not saved.")
-                                     .arg(name));
-  if (written == LayoutFileWrite::kLinkedFileSpared)
-    ShowInformationMessage(this, QStringLiteral("%1 is a link or has another name: it was left as "
-                                                "it is, and the columns were not saved.")
-                                     .arg(name));
+  if (written != LayoutFileWrite::kNotALayoutFile && written != LayoutFileWrite::kLinkedFileSpared)
+    return;
+  ShowInformationMessage(
+      this, QStringLiteral("%1 %2: it was left as it is, and the columns were not saved.")
+                .arg(QFileInfo(FromLocalPath(place.path)).fileName(),
+                     written == LayoutFileWrite::kNotALayoutFile
+                         ? QStringLiteral("is not a column definition file")
+                         : QStringLiteral("is a link or has another name")));
 }
 
 QStringList CWizPage::PathLines() const {

@@ -26,8 +26,9 @@ void ToolEngine::LetGo(DeclaredFile& declared, RunFileNews news) {
   ReleaseRunFile(declared.claim);
   declared.claim = -1;
   // Once taken back or let go, a file has no more news.
-  const bool settled = declared.said != RunFileNews::kMade && declared.said != RunFileNews::kKept;
-  if (!declared.told || settled || declared.said == news) return;
+  if (!declared.said || declared.said == news ||
+      (declared.said != RunFileNews::kMade && declared.said != RunFileNews::kKept))
+    return;
   declared.said = news;
   Tell(RunFileLine(news, declared.path, declared.file->id()));
 }
@@ -170,14 +171,12 @@ void ToolEngine::TakeIntoCare(size_t index) {
   if (declared.inCare || !declared.file || !declared.file->owned()) return;
   declared.inCare = true;
   if (declared.temporary) return;  // it has no name to take back
-  declared.told = true;
   // A file the Stop keeps (a list already begun) stays whatever ends the run.
-  if (KeepFile(static_cast<int>(index) + 1, false)) {
-    declared.said = RunFileNews::kKept;
-  } else {
+  declared.said =
+      KeepFile(static_cast<int>(index) + 1, false) ? RunFileNews::kKept : RunFileNews::kMade;
+  if (declared.said == RunFileNews::kMade)
     declared.claim = ClaimRunFile(declared.path, declared.file->fd(), declared.file->id());
-  }
-  Tell(RunFileLine(declared.said, declared.path, declared.file->id()));
+  Tell(RunFileLine(*declared.said, declared.path, declared.file->id()));
 }
 
 int ToolEngine::DeclareFile(const std::string& path, const std::string& role, bool open) {

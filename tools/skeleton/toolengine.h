@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -201,10 +202,9 @@ class ToolEngine {
     bool open = true;
     bool temporary = false;
     std::unique_ptr<ReportFile> file;
-    int claim = -1;                         // its claim for the stop signals' handler
-    bool inCare = false;                    // made or emptied by the run, and looked after
-    bool told = false;                      // named to the run news listener
-    RunFileNews said = RunFileNews::kMade;  // the last news told of it
+    int claim = -1;                   // its claim for the stop signals' handler
+    bool inCare = false;              // made or emptied by the run, and looked after
+    std::optional<RunFileNews> said;  // the last news told of it, once named
   };
 
   bool FailStart(const std::string& message);

@@ -9,6 +9,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -22,13 +23,8 @@ extern "C" ssize_t write(int fd, const void* data, size_t size) {
   const char* text = std::getenv("KELVARIN_PAUSE_AT_TEXT");
   if (!paused && watched != nullptr && folder != nullptr && text != nullptr &&
       ::memmem(data, size, text, std::strlen(text)) != nullptr) {
-    // No memory is taken here: a signal handler may be the one writing.
-    char link[32] = "/proc/self/fd/";
-    char digits[16];
-    int count = 0;
-    for (int n = fd; count == 0 || n > 0; n /= 10)
-      digits[count++] = static_cast<char>('0' + n % 10);
-    for (size_t at = std::strlen(link); count > 0; ++at) link[at] = digits[--count];
+    char link[32];  // no memory is taken here: a signal handler may be the one writing
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     char path[PATH_MAX];
     const ssize_t length = ::readlink(link, path, sizeof path - 1);
     if (length > 0 && (path[length] = '\0', std::strcmp(path, watched) == 0)) {

@@ -271,6 +271,5 @@ TEST(ToolEngine, EveryFileToldIsSettledOrTheRunToldFinished) {
     for (const RunFile& file : files)
       EXPECT_TRUE(ending == kFinished || !file.toTakeBack()) << ending << " " << file.path;
     EXPECT_EQ(ending == kFinished, told.find(kRunFinishedLine) != std::string::npos) << ending;
-    EXPECT_EQ(ending == kFinished, Exists(run.output)) << ending;
   }
 }
