@@ -2,6 +2,7 @@
 
 #include <limits.h>
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,16 +30,34 @@ struct Claim {
 Claim g_claims[kMaxClaims];
 char g_programName[64] = "tool";
 pthread_t g_mainThread;
+pid_t g_mainThreadId = 0;
+// The stop signals the run takes: those not ignored when the program
+// started. One ignored then (nohup, a background job of a shell) stays
+// ignored, as the one who started the program asked.
+sigset_t g_takenStops;
+// A stop for which no signal could be queued; the main thread's handler
+// finds it there when the wake-up signal comes.
+volatile sig_atomic_t g_stopWithoutHandOver = 0;
 
 // The signal by which a stop reaches the main thread; it carries the stop
 // signal's number.
 int HandOverSignal() { return SIGRTMIN; }
+
+// Wakes the main thread for a stop when no signal can be queued (the user's
+// limit of queued signals is reached): a signal below the real-time ones is
+// delivered all the same. By default it is ignored, and nothing else sends
+// it to a program of ours.
+constexpr int kWakeSignal = SIGURG;
 
 sigset_t StopSignalSet() {
   sigset_t set;
   sigemptyset(&set);
   for (int signo : kStopSignals) sigaddset(&set, signo);
   return set;
+}
+
+bool IsTakenStop(int signo) {
+  return signo > 0 && signo < NSIG && sigismember(&g_takenStops, signo) == 1;
 }
 
 // write(2) of a whole text; only async-signal-safe calls.
@@ -63,18 +82,21 @@ void WriteTakenBack(const Claim& claim, TakeBack result) {
   WriteText(STDOUT_FILENO, line, length);
 }
 
-// Hands a stop signal to the main thread.
+// Hands a stop signal to the main thread, queued with its number; where
+// the queue has no room, it is left for the main thread's handler and the
+// wake-up signal sent instead. Never waits.
 void HandOver(int signo) {
   sigval value{};
   value.sival_int = signo;
-  while (::pthread_sigqueue(g_mainThread, HandOverSignal(), value) == EAGAIN) ::sched_yield();
+  if (::pthread_sigqueue(g_mainThread, HandOverSignal(), value) == 0) return;
+  g_stopWithoutHandOver = signo;
+  ::pthread_kill(g_mainThread, kWakeSignal);
 }
 
 // The thread that takes every stop signal sent to the process.
 void* WaitForStopSignals(void*) {
-  const sigset_t stops = StopSignalSet();
   for (;;) {
-    const int signo = ::sigwaitinfo(&stops, nullptr);
+    const int signo = ::sigwaitinfo(&g_takenStops, nullptr);
     if (signo > 0) HandOver(signo);
   }
   return nullptr;
@@ -90,11 +112,18 @@ void OnStopSignal(int signo) {
 
 // In the main thread, outside its holds: takes the run's files back and
 // ends the process as the stop signal would have.
-void OnHandedOverStop(int, siginfo_t* info, void*) {
-  // Only what this process handed over; a signal of that number sent from
-  // outside does nothing.
-  if (info->si_code != SI_QUEUE || info->si_pid != ::getpid()) return;
-  const int signo = info->si_value.sival_int;
+void OnHandedOverStop(int received, siginfo_t* info, void*) {
+  // Only a stop this process took; a signal of either number sent from
+  // outside, or a hand-over carrying anything but a stop taken, does
+  // nothing.
+  int signo = 0;
+  if (received == kWakeSignal) {
+    if (::syscall(SYS_gettid) != g_mainThreadId) return;
+    signo = g_stopWithoutHandOver;
+  } else if (info->si_code == SI_QUEUE && info->si_pid == ::getpid()) {
+    signo = info->si_value.sival_int;
+  }
+  if (!IsTakenStop(signo)) return;
   bool removed = false;
   bool emptied = false;
   bool failed = false;
@@ -140,25 +169,38 @@ void OnHandedOverStop(int, siginfo_t* info, void*) {
 void InstallStopSignals(const char* programName) {
   std::strncpy(g_programName, programName, sizeof g_programName - 1);
   g_mainThread = ::pthread_self();
+  g_mainThreadId = static_cast<pid_t>(::syscall(SYS_gettid));
+  // All three are held back, an ignored one too, so every thread but the
+  // waiting one keeps them back alike.
   const sigset_t stops = StopSignalSet();
   ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  sigemptyset(&g_takenStops);
+  for (int signo : kStopSignals) {
+    struct sigaction started {};
+    if (::sigaction(signo, nullptr, &started) == 0 && started.sa_handler != SIG_IGN)
+      sigaddset(&g_takenStops, signo);
+  }
 
   struct sigaction handOver {};
   handOver.sa_sigaction = OnHandedOverStop;
-  handOver.sa_flags = SA_SIGINFO;
-  handOver.sa_mask = stops;  // one stop at a time
+  handOver.sa_flags = SA_SIGINFO | SA_RESTART;  // one passed over lets the call go on
+  handOver.sa_mask = stops;                     // one stop at a time
   sigaddset(&handOver.sa_mask, HandOverSignal());
+  sigaddset(&handOver.sa_mask, kWakeSignal);
   ::sigaction(HandOverSignal(), &handOver, nullptr);
+  ::sigaction(kWakeSignal, &handOver, nullptr);
   struct sigaction stop {};
   stop.sa_handler = OnStopSignal;
   stop.sa_mask = stops;
-  for (int signo : kStopSignals) ::sigaction(signo, &stop, nullptr);
+  for (int signo : kStopSignals)
+    if (IsTakenStop(signo)) ::sigaction(signo, &stop, nullptr);
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   ::sigaction(SIGXFSZ, &ignore, nullptr);  // the write fails with EFBIG instead
   ::sigaction(SIGPIPE, &ignore, nullptr);  // the write fails with EPIPE instead
 
+  if (sigisemptyset(&g_takenStops)) return;  // nothing to wait for
   pthread_t waiter;
   if (::pthread_create(&waiter, nullptr, WaitForStopSignals, nullptr) == 0) {
     ::pthread_detach(waiter);
@@ -167,12 +209,13 @@ void InstallStopSignals(const char* programName) {
   // Without a thread to wait for them, the main thread takes the stop
   // signals itself, and hands them to itself: they still act only outside
   // its holds.
-  ::pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
+  ::pthread_sigmask(SIG_UNBLOCK, &g_takenStops, nullptr);
 }
 
 StopSignalsHeld::StopSignalsHeld() {
   sigset_t set = StopSignalSet();
   sigaddset(&set, HandOverSignal());
+  sigaddset(&set, kWakeSignal);
   ::pthread_sigmask(SIG_BLOCK, &set, &m_saved);
 }
 

@@ -4,8 +4,10 @@
 // process.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,9 +43,11 @@ struct RunningProgram {
 };
 
 // Copies the program beside a parameter file naming an input of `records`,
-// and starts it with the variables of `environment` ("NAME=value") set.
+// and starts it with the variables of `environment` ("NAME=value") set; by
+// a shell that runs `shell` first, where it is given.
 void Launch(RunningProgram& run, const std::string& records, const std::string& row,
-            std::vector<std::string> environment = {}, bool closedOutput = false) {
+            std::vector<std::string> environment = {}, bool closedOutput = false,
+            const std::string& shell = "") {
   const std::string name = run.program->name;
   fs::copy_file(fs::path(KELVARIN_PGM_DIR) / name, run.dir / name);
   run.input = records;
@@ -70,9 +74,12 @@ void Launch(RunningProgram& run, const std::string& records, const std::string& 
   for (std::string& variable : environment) envp.push_back(variable.data());
   for (char** variable = environ; *variable != nullptr; ++variable) envp.push_back(*variable);
   envp.push_back(nullptr);
-  const std::string path = run.dir / name;
-  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-  ASSERT_EQ(0, ::posix_spawn(&run.pid, path.c_str(), &actions, nullptr, argv, envp.data()));
+  std::vector<std::string> words = {run.dir / name};
+  if (!shell.empty()) words.insert(words.begin(), {"/bin/bash", "-c", shell + "; exec \"$0\""});
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  ASSERT_EQ(0, ::posix_spawn(&run.pid, argv[0], &actions, nullptr, argv.data(), envp.data()));
   posix_spawn_file_actions_destroy(&actions);
   ::close(errorPipe[1]);
   ::close(outputPipe[1]);
@@ -109,6 +116,31 @@ int ThreadsTakingStopSignals(pid_t pid) {
   return taking;
 }
 
+// Whether the program has ended within the time given.
+bool EndsWithin(const RunningProgram& run, std::chrono::milliseconds time) {
+  const auto deadline = std::chrono::steady_clock::now() + time;
+  for (;; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+    siginfo_t ended{};
+    if (::waitid(P_PID, static_cast<id_t>(run.pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+        ended.si_pid != 0)
+      return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+  }
+}
+
+// What the program writes to its standard output until it tells the run's
+// end, or its output ends (a minute at most).
+std::string OutputUntilFinished(const RunningProgram& run) {
+  std::string text;
+  pollfd output{run.outputFd, POLLIN, 0};
+  char buffer[4096];
+  for (ssize_t n = 1;
+       n > 0 && text.find(kRunFinishedLine) == std::string::npos && ::poll(&output, 1, 60000) > 0;)
+    if ((n = ::read(run.outputFd, buffer, sizeof buffer)) > 0)
+      text.append(buffer, static_cast<size_t>(n));
+  return text;
+}
+
 std::set<std::string> Listing(const std::string& folder) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder))
@@ -137,10 +169,7 @@ TEST(BuiltToolPrograms, SignalInTheMiddleOfTheRunTakesBackWhatItWrote) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     for (size_t i = 0; i < runs.size(); ++i) {
       if (startedAt[i] == Clock::time_point::min()) continue;  // stopped already
-      siginfo_t ended{};
-      const bool gone = ::waitid(P_PID, static_cast<id_t>(runs[i]->pid), &ended,
-                                 WEXITED | WNOHANG | WNOWAIT) != 0 ||
-                        ended.si_pid != 0;
+      const bool gone = EndsWithin(*runs[i], std::chrono::milliseconds(0));
       if (startedAt[i] == Clock::time_point::max() && Exists(runs[i]->dir / "out.txt"))
         startedAt[i] = Clock::now();
       if (!gone && Clock::now() - startedAt[i] < std::chrono::milliseconds(300) &&
@@ -176,21 +205,39 @@ TEST(BuiltToolPrograms, SignalInTheMiddleOfTheRunTakesBackWhatItWrote) {
   }
 }
 
-// A stop signal sent while a run settles its files, at its end or as the
-// list of multiples is completed, waits until they are whole and told: the
-// finished run keeps every file, the list stays whole. A program started
-// without a standard output has /dev/null there, and runs.
-TEST(BuiltToolPrograms, StopSignalWaitsWhileTheRunSettlesItsFiles) {
+// A signal sent while the run is held inside a write. A stop signal that
+// comes as the run settles its files, at its end or as the list of
+// multiples is completed, waits until they are whole and told: the finished
+// run keeps every file, the list stays whole. A program started without a
+// standard output has /dev/null there, and runs. Held in the middle of its
+// run, outside every hold: a stop signal ignored since the program started,
+// or a hand-over that carries no stop, is passed over and the run finishes
+// whole; a stop for which no signal can be queued acts at once all the same.
+TEST(BuiltToolPrograms, SignalWhileTheRunIsHeldInAWrite) {
+  enum Outcome { kWaits, kPassedOver, kActsAtOnce };
+  const std::set<std::string> checked = {"out.txt", "data.err", "out.log"};
+  const std::set<std::string> converted = {"out.txt", "data.eGorvat"};
+  const std::set<std::string> multiples = {"data.mul"};
+  const char* const list = "duplicate registration(s)";
   const struct {
     const char* name;
+    const char* shell;     // run by the shell that starts the program
     const char* pausedAt;  // the signal comes inside the write of the text into it
     const char* text;
     bool closedOutput;
+    int signo;  // 0: the hand-over's signal queued from outside, carrying 0
+    Outcome outcome;
     std::set<std::string> kept;
   } cases[] = {
-      {"Tesmar", "out.log", "records processed", false, {"out.txt", "data.err", "out.log"}},
-      {"Tesmar", "out.log", "records processed", true, {"out.txt", "data.err", "out.log"}},
-      {"Multiple", "data.mul", "duplicate registration(s)", false, {"data.mul"}},
+      {"Tesmar", "", "out.log", "records processed", false, SIGTERM, kWaits, checked},
+      {"Tesmar", "", "out.log", "records processed", true, SIGTERM, kWaits, checked},
+      {"Multiple", "", "data.mul", list, false, SIGTERM, kWaits, multiples},
+      // As nohup starts it; as a shell without job control starts `cmd &`.
+      {"Gorvat", "trap '' HUP", "out.txt", "\n", false, SIGHUP, kPassedOver, converted},
+      {"Tesmar", "trap '' INT", "out.txt", "\n", false, SIGINT, kPassedOver, checked},
+      {"Tesmar", "", "out.txt", "\n", false, 0, kPassedOver, checked},
+      // No room for a queued signal.
+      {"Gorvat", "ulimit -i 0", "out.txt", "\n", false, SIGTERM, kActsAtOnce, {}},
   };
   for (const auto& c : cases) {
     const ToolProgram& program =
@@ -200,8 +247,10 @@ TEST(BuiltToolPrograms, StopSignalWaitsWhileTheRunSettlesItsFiles) {
         program.multiple ? ReplaceAll(program.row, " 1 1 0 40 0", " 1 1 1 40 0") : program.row;
     RunningProgram run;
     run.program = &program;
-    std::string records;  // two records a person: twice the same, or one rejected
-    for (int n = 1; n <= 400; ++n)
+    // Two records a person: twice the same, or one rejected. The output is
+    // written in the middle of the run too.
+    std::string records;
+    for (int n = 1; n <= 20000; ++n)
       records += program.Numbered(n % 4 ? program.record : program.rejected, (n + 1) / 2) + "\n";
 
     // The files a whole run writes, the report titles left out.
@@ -215,7 +264,7 @@ TEST(BuiltToolPrograms, StopSignalWaitsWhileTheRunSettlesItsFiles) {
       const size_t title = text.find(engine->programTitle() + " - ");
       return title == std::string::npos ? text : text.erase(title, text.find('\n', title) - title);
     };
-    for (const std::string& name : c.kept) {
+    for (const std::string& name : Listing(run.dir.path())) {
       expected[name] = ReadFile(run.dir / name);
       fs::remove(run.dir / name);
     }
@@ -228,28 +277,42 @@ TEST(BuiltToolPrograms, StopSignalWaitsWhileTheRunSettlesItsFiles) {
          std::string("KELVARIN_PAUSE_AT_TEXT=") + c.text, "KELVARIN_PAUSE_FOLDER=" + marks.path(),
          "ASAN_OPTIONS=verify_asan_link_order=0:" +
              std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "")},
-        c.closedOutput);
+        c.closedOutput, c.shell);
     for (int tick = 0; tick < 3000 && !Exists(marks / "paused"); ++tick)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(Exists(marks / "paused")) << c.name;
+    ASSERT_TRUE(Exists(marks / "paused")) << c.name << c.shell;
     EXPECT_EQ(1, ThreadsTakingStopSignals(run.pid)) << c.name;
     const std::string output = fs::read_symlink("/proc/" + std::to_string(run.pid) + "/fd/1");
     EXPECT_EQ(0u, output.rfind(c.closedOutput ? "/dev/null" : "pipe:", 0)) << c.name << output;
-    ::kill(run.pid, SIGTERM);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // time to act, were it taken
+    siginfo_t handOver{};
+    handOver.si_code = SI_QUEUE;
+    handOver.si_pid = run.pid;
+    ASSERT_EQ(0, c.signo ? ::kill(run.pid, c.signo)
+                         : ::syscall(SYS_rt_sigqueueinfo, run.pid, SIGRTMIN, &handOver));
+    // Time to act, were it taken.
+    EXPECT_EQ(c.outcome == kActsAtOnce,
+              EndsWithin(run, std::chrono::milliseconds(c.outcome == kActsAtOnce ? 3000 : 300)))
+        << c.name << c.shell << c.signo;
     WriteFile(marks / "go", "");
-    std::string errorText;
     std::string outputText;
+    if (c.outcome == kPassedOver) {  // the finished run waits for its OK: a stop ends it
+      outputText = OutputUntilFinished(run);
+      ::kill(run.pid, SIGTERM);
+    } else if (c.outcome == kActsAtOnce) {
+      ::kill(run.pid, SIGKILL);  // ended already, unless the stop was lost
+    }
+    std::string errorText;
     const int status = Ended(run, &errorText, &outputText);
 
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << c.name << " " << errorText;
-    EXPECT_EQ(c.closedOutput || program.multiple,
+    EXPECT_EQ(c.closedOutput || program.multiple || c.outcome == kActsAtOnce,
               outputText.find(kRunFinishedLine) == std::string::npos)
-        << c.name << ": " << outputText;
-    for (const auto& [name, bytes] : expected)
-      EXPECT_EQ(untitled(bytes), untitled(ReadFile(run.dir / name))) << c.name << ": " << name;
+        << c.name << c.shell << ": " << outputText;
+    for (const std::string& name : c.kept)
+      EXPECT_TRUE(untitled(expected[name]) == untitled(ReadFile(run.dir / name)))
+          << c.name << c.shell << ": " << name;
     std::set<std::string> left = Listing(run.dir.path());
     for (const char* own : {"data.txt", kParameterFileName, "tmp", c.name}) left.erase(own);
-    EXPECT_EQ(c.kept, left) << c.name;
+    EXPECT_EQ(c.kept, left) << c.name << c.shell;
   }
 }
