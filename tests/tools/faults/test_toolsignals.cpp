@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -72,7 +73,14 @@ void Launch(RunningProgram& run, const std::string& records, const std::string& 
   environment.push_back("QT_QPA_PLATFORM=offscreen");
   std::vector<char*> envp;
   for (std::string& variable : environment) envp.push_back(variable.data());
-  for (char** variable = environ; *variable != nullptr; ++variable) envp.push_back(*variable);
+  // A variable set here replaces the inherited one: a shell keeps the last
+  // of two.
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string name(*variable, std::strcspn(*variable, "=") + 1);
+    if (std::none_of(environment.begin(), environment.end(),
+                     [&name](const std::string& set) { return set.rfind(name, 0) == 0; }))
+      envp.push_back(*variable);
+  }
   envp.push_back(nullptr);
   std::vector<std::string> words = {run.dir / name};
   if (!shell.empty()) words.insert(words.begin(), {"/bin/bash", "-c", shell + "; exec \"$0\""});
