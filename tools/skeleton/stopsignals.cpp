@@ -56,6 +56,15 @@ sigset_t StopSignalSet() {
   return set;
 }
 
+// The signals by which a stop reaches the main thread.
+sigset_t HandOverSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, HandOverSignal());
+  sigaddset(&set, kWakeSignal);
+  return set;
+}
+
 bool IsTakenStop(int signo) {
   return signo > 0 && signo < NSIG && sigismember(&g_takenStops, signo) == 1;
 }
@@ -113,12 +122,15 @@ void OnStopSignal(int signo) {
 // In the main thread, outside its holds: takes the run's files back and
 // ends the process as the stop signal would have.
 void OnHandedOverStop(int received, siginfo_t* info, void*) {
+  // Only in the main thread: the run's files are its own, and it takes a
+  // stop only outside its holds. One sent to the process from outside that
+  // another thread takes meanwhile is passed over.
+  if (::syscall(SYS_gettid) != g_mainThreadId) return;
   // Only a stop this process took; a signal of either number sent from
   // outside, or a hand-over carrying anything but a stop taken, does
   // nothing.
   int signo = 0;
   if (received == kWakeSignal) {
-    if (::syscall(SYS_gettid) != g_mainThreadId) return;
     signo = g_stopWithoutHandOver;
   } else if (info->si_code == SI_QUEUE && info->si_pid == ::getpid()) {
     signo = info->si_value.sival_int;
@@ -184,11 +196,15 @@ void InstallStopSignals(const char* programName) {
   struct sigaction handOver {};
   handOver.sa_sigaction = OnHandedOverStop;
   handOver.sa_flags = SA_SIGINFO | SA_RESTART;  // one passed over lets the call go on
-  handOver.sa_mask = stops;                     // one stop at a time
-  sigaddset(&handOver.sa_mask, HandOverSignal());
-  sigaddset(&handOver.sa_mask, kWakeSignal);
+  handOver.sa_mask = HandOverSignalSet();       // one stop at a time
+  for (int signo : kStopSignals) sigaddset(&handOver.sa_mask, signo);
   ::sigaction(HandOverSignal(), &handOver, nullptr);
   ::sigaction(kWakeSignal, &handOver, nullptr);
+  // A mask outlives exec: whoever started the program may have left these
+  // held back, and a stop would then never reach the main thread. Their
+  // handler is in place first, so one already pending is passed over.
+  const sigset_t handOvers = HandOverSignalSet();
+  ::pthread_sigmask(SIG_UNBLOCK, &handOvers, nullptr);
   struct sigaction stop {};
   stop.sa_handler = OnStopSignal;
   stop.sa_mask = stops;
@@ -213,9 +229,8 @@ void InstallStopSignals(const char* programName) {
 }
 
 StopSignalsHeld::StopSignalsHeld() {
-  sigset_t set = StopSignalSet();
-  sigaddset(&set, HandOverSignal());
-  sigaddset(&set, kWakeSignal);
+  sigset_t set = HandOverSignalSet();
+  for (int signo : kStopSignals) sigaddset(&set, signo);
   ::pthread_sigmask(SIG_BLOCK, &set, &m_saved);
 }
 

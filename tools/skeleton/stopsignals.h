@@ -9,8 +9,9 @@
 // back for good: they are held back before any thread is started, and
 // threads inherit that. One thread of their own waits for them and hands
 // each to the main thread, the one that writes the run's files, as a signal
-// of its own that the main thread takes only outside its holds. A stop
-// signal ignored when the program started (nohup) stays ignored.
+// of its own that the main thread takes only outside its holds, whatever
+// mask the program was started with; in any other thread it does nothing.
+// A stop signal ignored when the program started (nohup) stays ignored.
 #pragma once
 
 #include <csignal>

@@ -220,9 +220,15 @@ TEST(BuiltToolPrograms, SignalInTheMiddleOfTheRunTakesBackWhatItWrote) {
 // standard output has /dev/null there, and runs. Held in the middle of its
 // run, outside every hold: a stop signal ignored since the program started,
 // or a hand-over that carries no stop, is passed over and the run finishes
-// whole; a stop for which no signal can be queued acts at once all the same.
+// whole; a stop for which no signal can be queued, or sent to a program
+// started with every other signal held back, acts at once all the same. A
+// hand-over carrying a stop, queued from outside while the run closes its
+// files, is passed over in whichever thread it reaches.
 TEST(BuiltToolPrograms, SignalWhileTheRunIsHeldInAWrite) {
   enum Outcome { kWaits, kPassedOver, kActsAtOnce };
+  // kForged: the hand-over's signal queued from outside, carrying signo;
+  // kMasked: sent to a program started with every other signal held back.
+  enum Sent { kKilled, kForged, kMasked };
   const std::set<std::string> checked = {"out.txt", "data.err", "out.log"};
   const std::set<std::string> converted = {"out.txt", "data.eGorvat"};
   const std::set<std::string> multiples = {"data.mul"};
@@ -233,19 +239,23 @@ TEST(BuiltToolPrograms, SignalWhileTheRunIsHeldInAWrite) {
     const char* pausedAt;  // the signal comes inside the write of the text into it
     const char* text;
     bool closedOutput;
-    int signo;  // 0: the hand-over's signal queued from outside, carrying 0
+    int signo;
+    Sent sent;
     Outcome outcome;
     std::set<std::string> kept;
   } cases[] = {
-      {"Tesmar", "", "out.log", "records processed", false, SIGTERM, kWaits, checked},
-      {"Tesmar", "", "out.log", "records processed", true, SIGTERM, kWaits, checked},
-      {"Multiple", "", "data.mul", list, false, SIGTERM, kWaits, multiples},
+      {"Tesmar", "", "out.log", "records processed", false, SIGTERM, kKilled, kWaits, checked},
+      {"Tesmar", "", "out.log", "records processed", true, SIGTERM, kKilled, kWaits, checked},
+      {"Multiple", "", "data.mul", list, false, SIGTERM, kKilled, kWaits, multiples},
+      {"Tesmar", "", "out.log", "records processed", false, SIGTERM, kForged, kPassedOver, checked},
       // As nohup starts it; as a shell without job control starts `cmd &`.
-      {"Gorvat", "trap '' HUP", "out.txt", "\n", false, SIGHUP, kPassedOver, converted},
-      {"Tesmar", "trap '' INT", "out.txt", "\n", false, SIGINT, kPassedOver, checked},
-      {"Tesmar", "", "out.txt", "\n", false, 0, kPassedOver, checked},
+      {"Gorvat", "trap '' HUP", "out.txt", "\n", false, SIGHUP, kKilled, kPassedOver, converted},
+      {"Tesmar", "trap '' INT", "out.txt", "\n", false, SIGINT, kKilled, kPassedOver, checked},
+      {"Tesmar", "", "out.txt", "\n", false, 0, kForged, kPassedOver, checked},
+      {"Tesmar", "", "out.txt", "\n", false, SIGTERM, kMasked, kActsAtOnce, {}},
       // No room for a queued signal.
-      {"Gorvat", "ulimit -i 0", "out.txt", "\n", false, SIGTERM, kActsAtOnce, {}},
+      {"Gorvat", "ulimit -i 0", "out.txt", "\n", false, SIGTERM, kKilled, kActsAtOnce, {}},
+      {"Gorvat", "ulimit -i 0", "out.txt", "\n", false, SIGTERM, kMasked, kActsAtOnce, {}},
   };
   for (const auto& c : cases) {
     const ToolProgram& program =
@@ -278,6 +288,12 @@ TEST(BuiltToolPrograms, SignalWhileTheRunIsHeldInAWrite) {
     }
 
     TempDir marks;
+    // As a launcher that forgot to restore its own thread's mask starts it.
+    sigset_t held, saved;
+    sigfillset(&held);
+    for (int stop : {SIGTERM, SIGINT, SIGHUP}) sigdelset(&held, stop);
+    if (c.sent != kMasked) sigemptyset(&held);
+    ::pthread_sigmask(SIG_BLOCK, &held, &saved);
     Launch(
         run, records, row,
         {std::string("LD_PRELOAD=") + KELVARIN_PAUSE_LIBRARY,
@@ -286,6 +302,7 @@ TEST(BuiltToolPrograms, SignalWhileTheRunIsHeldInAWrite) {
          "ASAN_OPTIONS=verify_asan_link_order=0:" +
              std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "")},
         c.closedOutput, c.shell);
+    ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
     for (int tick = 0; tick < 3000 && !Exists(marks / "paused"); ++tick)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(Exists(marks / "paused")) << c.name << c.shell;
@@ -295,12 +312,13 @@ TEST(BuiltToolPrograms, SignalWhileTheRunIsHeldInAWrite) {
     siginfo_t handOver{};
     handOver.si_code = SI_QUEUE;
     handOver.si_pid = run.pid;
-    ASSERT_EQ(0, c.signo ? ::kill(run.pid, c.signo)
-                         : ::syscall(SYS_rt_sigqueueinfo, run.pid, SIGRTMIN, &handOver));
+    handOver.si_value.sival_int = c.signo;
+    ASSERT_EQ(0, c.sent == kForged ? ::syscall(SYS_rt_sigqueueinfo, run.pid, SIGRTMIN, &handOver)
+                                   : ::kill(run.pid, c.signo));
     // Time to act, were it taken.
     EXPECT_EQ(c.outcome == kActsAtOnce,
               EndsWithin(run, std::chrono::milliseconds(c.outcome == kActsAtOnce ? 3000 : 300)))
-        << c.name << c.shell << c.signo;
+        << c.name << c.shell << c.signo << c.sent;
     WriteFile(marks / "go", "");
     std::string outputText;
     if (c.outcome == kPassedOver) {  // the finished run waits for its OK: a stop ends it
