@@ -65,6 +65,13 @@ sigset_t HandOverSignalSet() {
   return set;
 }
 
+// What a hold keeps back: the stop signals and the two that hand them over.
+sigset_t HeldSignalSet() {
+  sigset_t set = HandOverSignalSet();
+  for (int signo : kStopSignals) sigaddset(&set, signo);
+  return set;
+}
+
 bool IsTakenStop(int signo) {
   return signo > 0 && signo < NSIG && sigismember(&g_takenStops, signo) == 1;
 }
@@ -196,8 +203,7 @@ void InstallStopSignals(const char* programName) {
   struct sigaction handOver {};
   handOver.sa_sigaction = OnHandedOverStop;
   handOver.sa_flags = SA_SIGINFO | SA_RESTART;  // one passed over lets the call go on
-  handOver.sa_mask = HandOverSignalSet();       // one stop at a time
-  for (int signo : kStopSignals) sigaddset(&handOver.sa_mask, signo);
+  handOver.sa_mask = HeldSignalSet();           // one stop at a time
   ::sigaction(HandOverSignal(), &handOver, nullptr);
   ::sigaction(kWakeSignal, &handOver, nullptr);
   // A mask outlives exec: whoever started the program may have left these
@@ -229,8 +235,7 @@ void InstallStopSignals(const char* programName) {
 }
 
 StopSignalsHeld::StopSignalsHeld() {
-  sigset_t set = HandOverSignalSet();
-  for (int signo : kStopSignals) sigaddset(&set, signo);
+  const sigset_t set = HeldSignalSet();
   ::pthread_sigmask(SIG_BLOCK, &set, &m_saved);
 }
 
